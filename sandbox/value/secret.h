@@ -6,19 +6,23 @@
 
 namespace sandbox {
 
-// What logs and reasons show in place of a secret.
+// What logs and reasons, the command line and its captures have in place of a secret.
 inline constexpr std::string_view kHidden = "(hidden)";
 
-// What the command line and its captures have in place of a secret.
-inline constexpr std::string_view kMasked = "(hidden)";
+// Whether a parameter holds a pass phrase, a password or a key, by its name or path.
+bool isSecretName(std::string_view parameter);
 
-// Whether a parameter holds a pass phrase, a password or a key, by its name.
-bool isSecretName(std::string_view name);
+// With kHidden in place of the passwords in URLs: "https://user:(hidden)@host/".
+std::string withoutUrlPasswords(std::string text);
 
-// A parameter's value as logs and reasons quote it: cut to a readable length; kHidden for a secret.
+// Whether the value is one that was hidden: kHidden of a secret, or a URL without its password.
+bool isHidden(std::string_view parameter, std::string_view value);
+
+// A parameter's value as logs and reasons quote it: cut to a readable length; kHidden for a secret, and in URLs.
 std::string quotedValue(std::string_view parameter, std::string_view value);
 
-// A line that the library wrote, with kHidden in place of a secret that stands behind its name and "=>".
+// A line that the library wrote, with kHidden in place of a secret that stands behind its name and
+// "=>", and of passwords in URLs.
 std::string withoutSecrets(std::string line);
 
 } // namespace sandbox

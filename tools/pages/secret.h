@@ -12,8 +12,17 @@ namespace pages {
 // What stands in place of a secret.
 constexpr std::string_view kHidden = "(hidden)";
 
-// Whether a parameter of that name holds one.
+// Whether a parameter of that name holds one: docs/cli.md tells by what. A path will do as well.
 bool isSecret(std::string_view parameter);
+
+// With kHidden in place of the passwords in URLs: "https://user:(hidden)@host/".
+std::string withoutUrlPasswords(std::string text);
+
+// Whether the value is one that was hidden: kHidden of a secret, or a URL without its password.
+bool isHidden(std::string_view parameter, std::string_view value);
+
+// A parameter's value without what is secret of it, whether secrets are shown or not.
+std::string hiddenText(std::string_view parameter, std::string_view value);
 
 // While it lives, the pages of its thread show secrets.
 class ShowSecrets {
@@ -27,7 +36,7 @@ class ShowSecrets {
     bool before_;
 };
 
-// A parameter's value as a page shows it: kHidden for a secret that is not empty.
+// A parameter's value as a page shows it: kHidden for a secret that is not empty, and in URLs.
 std::string shownText(std::string_view parameter, std::string_view value);
 
 // The same with the type that it looks like: typed() of text.h.
@@ -36,13 +45,14 @@ Value shownValue(std::string_view parameter, std::string_view value);
 // Notes the value of a parameter that passes by, for withoutSecrets().
 void noteSecret(std::string_view parameter, std::string_view value);
 
-// A line that others wrote, with kHidden in place of noted secrets and of what stands behind "SECRET=>".
+// A line that others wrote, with kHidden in place of noted secrets, of what stands behind "SECRET=>", and of passwords
+// in URLs.
 std::string withoutSecrets(std::string line);
 
 // A parameter's definition, of which the default of a secret is one as well.
 std::string shownDefinition(std::string_view parameter, const std::string &definition);
 
-// Throws Usage for a secret that is to become kHidden: somebody writes back what was shown.
+// Throws Usage for a secret that is to become what stands in its place: somebody writes back what was shown.
 void refuseHidden(std::string_view parameter, std::string_view value);
 
 } // namespace pages
