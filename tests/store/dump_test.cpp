@@ -90,11 +90,12 @@ TEST_F(DumpTest, KeepsTheTypesOfAGatewayThatExists) {
 TEST_F(DumpTest, LeavesHiddenSecretsAsTheyAre) {
     take("own", R"({"Device.PPP.Interface.1.Password": "dear"})", "own.json");
     const char *const shown = R"x({"Device.PPP.Interface.1.Password": "(hidden)",
+                                  "Device.DeviceInfo.X_ACME_Server": "https://me:(hidden)@host/",
                                   "Device.WiFi.AccessPoint.1.Security.KeyPassphrase": "(hidden)"})x";
     FileContent content = contentOf(shown, "shown.json");
     importEntries(*openGateway(Location::named("own")), content.entries, "shown.json", &*content.report);
     EXPECT_TRUE(content.report->text().starts_with(
-        "took in 0 of 2 values\n  left as it was or empty, hidden in the file: 2, first Device.PPP."))
+        "took in 0 of 3 values\n  left as it was or empty, hidden in the file: 3, first Device.PPP."))
         << content.report->text();
     setenv("CALTOFAL_GATEWAY", "own", 1);
     EXPECT_EQ(valueOf("Device.PPP.Interface.1", "Password"), "dear");
@@ -133,12 +134,22 @@ TEST_F(DumpTest, KeepsGatewayFilesStrict) {
     const struct {
         const char *file, *text, *message;
     } cases[] = {
-        {"x.tr181", "Device.A.B=1", "x.tr181:1: \"B=1\" is not a parameter name"},
+        {"x.tr181", "Device.A.B=1", "x.tr181:1: expected \" = \" behind Device.A.B"},
         {"x", "# mine\nDevice.A.B = 1\nDevice.A.B = 2", "x:3: Device.A.B was already given in line 2"},
         {"x", "Device.A.B [int] = x\nDevice.A.C = 2", "x:1: Device.A.B: \"x\" is not of type int"},
         {"x", "Device.A.B = 1\nDevice.A.C", "x:2: \"Device.A.C\" has no value: \" = \" is missing"},
-        {"x", "Device.A.B=1\nDevice.A.C [int] = 2", "x:1: \"B=1\" is not a parameter name"},
+        {"x", "Device.A.B=1\nDevice.A.C [int] = 2", "x:1: expected \" = \" behind Device.A.B"},
         {"x", "Device.A.B = 1\nDevice.T.{i}. [table]\nDevice.A.C = \\q", "x:3: the value has an unknown escape"},
+        {"x", "@capture\nDevice.A.B = 1\nDevice.A.B = 2", "x:3: Device.A.B was already given in line 2"},
+        // Nothing of a line but its path.
+        {"x.tr181", "Device.A.Password: hunter2", "x.tr181:1: expected \" = \" behind Device.A.Password"},
+        {"x.tr181", "hunter2", "x.tr181:1: expected a path: there is no dot"},
+        {"x.tr181", "hunter.2 = x", "x.tr181:1: what stands there is not the path of a parameter"},
+        {"x.tr181", "Device.A.Key1 [hunter2] = x", "x.tr181:1: an unknown type or annotation"},
+        {"x.tr181", "Device.A.Key1 [string hunter2] = x",
+         "x.tr181:1: (hidden) is a second type, or an unknown annotation"},
+        {"x.tr181", "Device.A.Key1 [string default=\"hunter2] = x",
+         "x.tr181:1: expected a text in double quotes, without unknown escapes"},
     };
     for (const auto &row : cases) {
         try {
@@ -158,7 +169,7 @@ TEST_F(DumpTest, RefusesWhatHoldsNoGateway) {
     const Case cases[] = {
         {"[1, 2]", "x.json: no objects or values of a data model found in it"},
         {"{\"a\": {\"b\": \"c\"}}", "x.json: no objects or values of a data model found in it"},
-        {"{\n\"Device.A.B\": tru\n}", "x.json:2: not JSON at \"tru\""},
+        {"{\n\"Device.A.B\": tru\n}", "x.json:2: not JSON at character 17"},
         {"{\n\"Device.A.B\": \"x\"", "x.json:2: the JSON ends in the middle"},
         {"\xef\xbb\xbf \n", "x.json: is empty"},
         {"", "x.json: is empty"},
@@ -189,6 +200,33 @@ TEST_F(DumpTest, TakesALongFileWithOwnHeadingsForADump) {
         text += "Device.A.C" + std::to_string(i) + ",x\n";
     }
     EXPECT_TRUE(take("long", text, "x.csv").starts_with("took in 100 of 101 values\n")) << "one odd path is left out";
+}
+
+// A quote that does not end swallows no rows, and is told with its line.
+TEST_F(DumpTest, TellsAQuoteThatDoesNotEnd) {
+    constexpr const char *kQuote =
+        "\n  a quote that does not end, the file may be cut off or damaged there: 1, first line ";
+    const struct {
+        const char *rows, *report, *value;
+    } cases[] = {
+        {"Device.A.B,\"x\nDevice.A.C,y\nDevice.A.D,z\n", "took in 3 of 3 values%3", "x"},
+        {"Device.A.C,y\nDevice.A.B,\"x\nDevice.A.D,\"z\"\n", "took in 3 of 3 values%4", "x"},
+        {"\"Device.A.C\",\"y\"\n\"Device.A.B\",\"x\n\"Device.A.D\",\"z\"\n", "took in 3 of 3 values%4", "x"},
+        {"\"Device.A.B,x\nDevice.A.C,y\nDevice.A.D,z", "took in 3 of 3 values%3", "x"},
+        {"Device.A.C,y\nDevice.A.B,\"first\nsecond", "took in 2 of 2 values%4", "first\nsecond"},
+        {"Device.A.B,\"say \"x\" and\nmore\"\nDevice.A.C,y\n", "took in 2 of 2 values", "say \"x\" and\nmore"},
+    };
+    for (const auto &[rows, expected, value] : cases) {
+        const std::string gateway = "g" + std::to_string(rows - cases[0].rows);
+        const std::string report = take(gateway, "Parameter,Value\n\n" + std::string(rows), "x.csv");
+        std::string wanted = expected;
+        if (const size_t mark = wanted.find('%'); mark != std::string::npos) {
+            wanted.replace(mark, 1, kQuote);
+        }
+        EXPECT_EQ(report.substr(0, report.find("\n  this gateway")), wanted) << rows;
+        setenv("CALTOFAL_GATEWAY", gateway.c_str(), 1);
+        EXPECT_EQ(valueOf("Device.A", "B"), value) << rows;
+    }
 }
 
 TEST_F(DumpTest, ReadsAFileThatEndsInAComment) {
