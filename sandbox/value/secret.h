@@ -1,22 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "help/secret_rule.h"
+
 #include <string>
 #include <string_view>
 
 namespace sandbox {
 
-// What logs and reasons, the command line and its captures have in place of a secret.
-inline constexpr std::string_view kHidden = "(hidden)";
-
-// Whether a parameter holds a pass phrase, a password or a key, by its name or path.
-bool isSecretName(std::string_view parameter);
-
-// With kHidden in place of the passwords in URLs: "https://user:(hidden)@host/".
-std::string withoutUrlPasswords(std::string text);
-
-// Whether the value is one that was hidden: kHidden of a secret, or a URL without its password.
-bool isHidden(std::string_view parameter, std::string_view value);
+using help::isHidden;
+using help::isSecretName;
+using help::kHidden;
+using help::withoutUrlPasswords;
 
 // A parameter's value as logs and reasons quote it: cut to a readable length; kHidden for a secret, and in URLs.
 std::string quotedValue(std::string_view parameter, std::string_view value);

@@ -2,6 +2,7 @@
 // Pass phrases, passwords and keys: shown only where they were asked for.
 #pragma once
 
+#include "help/secret_rule.h"
 #include "pages/value.h"
 
 #include <string>
@@ -9,17 +10,10 @@
 
 namespace pages {
 
-// What stands in place of a secret.
-constexpr std::string_view kHidden = "(hidden)";
-
-// Whether a parameter of that name holds one: docs/cli.md tells by what. A path will do as well.
-bool isSecret(std::string_view parameter);
-
-// With kHidden in place of the passwords in URLs: "https://user:(hidden)@host/".
-std::string withoutUrlPasswords(std::string text);
-
-// Whether the value is one that was hidden: kHidden of a secret, or a URL without its password.
-bool isHidden(std::string_view parameter, std::string_view value);
+using help::isHidden;
+using help::isSecretName;
+using help::kHidden;
+using help::withoutUrlPasswords;
 
 // A parameter's value without what is secret of it, whether secrets are shown or not.
 std::string hiddenText(std::string_view parameter, std::string_view value);
